@@ -28,7 +28,8 @@ struct Latin1Literal {
 }  // namespace kolt
 
 /// `"Prüfung"_latin1` is that text in ISO-8859-1, NUL-terminated and with static storage.
-/// A character that ISO-8859-1 lacks does not compile.
+/// A character that ISO-8859-1 lacks does not compile. (Clang 14 crashes on a `std::vector`
+/// variable that is initialised with such literals: use an array there.)
 template <kolt::Latin1Literal text>
 constexpr const char* operator""_latin1() {
   return text.zeichen.data();

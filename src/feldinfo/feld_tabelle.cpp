@@ -8,6 +8,8 @@ namespace {
 using FelderEinesJahres = kolt::common::KoltHashmap<std::string, std::list<const t_feld*>>;
 using Index = kolt::common::KoltHashmap<int, FelderEinesJahres>;
 
+const std::list<const t_feld*> keine;
+
 Index baueIndex() {
   Index index;
   const FeldDataContainer& container = *getFeldDataContainer();
@@ -32,7 +34,6 @@ const FelderEinesJahres* felderVon(int jahr) {
 }
 
 const std::list<const t_feld*>& saetzeVon(int jahr, const std::string& feldkennung) {
-  static const std::list<const t_feld*> keine;
   const FelderEinesJahres* const felder = felderVon(jahr);
   if (felder == nullptr) {
     return keine;

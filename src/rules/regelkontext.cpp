@@ -59,14 +59,12 @@ void Regelkontext::melde(Id id, const std::string& feld) {
 FeldSchluessel schluessel(FeldId feld) { return {0, feld.text(), 1, 1}; }
 
 FeldSchluesselListe schluesselListe(Felder felder) {
-  std::string text;
-  text.reserve(felder.size() * (FeldId::laenge + 1));
+  std::string text(felder.size() * (FeldId::laenge + 1), ';');
+  char* stelle = text.data();
   for (const FeldId feld : felder) {
-    if (!text.empty()) {
-      text += ';';
-    }
-    text.append(feld.literal(), FeldId::laenge);
+    stelle = std::copy_n(feld.literal(), FeldId::laenge, stelle) + 1;
   }
+  text.pop_back();
   return FeldSchluesselListe(text);
 }
 

@@ -82,6 +82,7 @@ class Regelkontext {
 };
 
 FeldSchluessel schluessel(FeldId feld);
+/// `felder` must not be empty.
 FeldSchluesselListe schluesselListe(Felder felder);
 
 }  // namespace tamvorin

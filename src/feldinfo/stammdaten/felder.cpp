@@ -36,6 +36,7 @@ struct Feldblock {
       satz.startIndex = startIndex;
       satz.felder = stand.naechsterZeiger;
       for (const Vordruck& vordruck : vordrucke) {
+        stand.legeSaetzeAn(jahr, vordruck);
         satz.anzahlFelder += stand.trageEin(jahr, vordruck);
       }
       teileNachVordrucken(satz, stand);
@@ -50,25 +51,32 @@ struct Feldblock {
     t_feld* naechsterSatz;
     const t_feld* satzDerZeile[anzahlZeilen]{};
 
+    /// Adds those fields of a form to the pool that begin in a year.
+    constexpr void legeSaetzeAn(int jahr, const Vordruck& vordruck) {
+      for (int i = 0; i < anzahlZeilen; ++i) {
+        if (feldzeilen[i].vordruck != vordruck.sortId || feldzeilen[i].von != jahr) {
+          continue;
+        }
+        if (istFortsetzung(i)) {
+          satzDerZeile[i] = satzDerZeile[i - 1];
+        } else {
+          naechsterSatz->sortId = vordruck.sortId;
+          schreibe(naechsterSatz->feldkennung, feldzeilen[i].feldkennung);
+          satzDerZeile[i] = naechsterSatz++;
+        }
+      }
+    }
+
     /// Appends pointers to the fields that a form has in a year, and answers how many.
     constexpr int trageEin(int jahr, const Vordruck& vordruck) {
       int anzahl = 0;
       for (int i = 0; i < anzahlZeilen; ++i) {
         if (feldzeilen[i].vordruck == vordruck.sortId && giltIn(feldzeilen[i], jahr)) {
-          if (satzDerZeile[i] == nullptr) {
-            satzDerZeile[i] = istFortsetzung(i) ? satzDerZeile[i - 1] : neuerSatz(feldzeilen[i]);
-          }
           *naechsterZeiger++ = satzDerZeile[i];
           ++anzahl;
         }
       }
       return anzahl;
-    }
-
-    constexpr const t_feld* neuerSatz(const Feldzeile& zeile) {
-      naechsterSatz->sortId = zeile.vordruck;
-      schreibe(naechsterSatz->feldkennung, zeile.feldkennung);
-      return naechsterSatz++;
     }
   };
 

@@ -2,6 +2,7 @@
 // library. Texts are ISO-8859-1, with NULs behind them up to the end of their field.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -14,8 +15,7 @@ namespace tamVorin {
 /// The text in a field of a record.
 template <std::size_t N>
 constexpr std::string_view textAus(const char (&feld)[N]) {
-  const std::string_view ganz(feld, N);
-  return ganz.substr(0, ganz.find('\0'));
+  return {feld, std::find(feld, feld + N, '\0')};
 }
 
 /// An array that a record gives by its start and its count.
