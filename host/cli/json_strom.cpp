@@ -1,6 +1,8 @@
 #include "cli/json_strom.h"
 
+#include <iomanip>
 #include <istream>
+#include <limits>
 #include <utility>
 
 #include "koltplugin/geladenes_plugin.h"
@@ -32,14 +34,20 @@ class Baumbauer final : public json::json_sax_t {
   bool end_array() override { return schliesse(); }
 
   bool parse_error(std::size_t, const std::string&, const json::exception& fehler) override {
+    if (dynamic_cast<const json::out_of_range*>(&fehler) != nullptr) {
+      // Sound JSON, but the parser gives up on a number beyond the range of a double. No case
+      // can hold it either, so the rest of the value does not matter.
+      haengeAn(std::numeric_limits<double>::infinity());
+      return false;
+    }
     // The library's message counts lines from the start of this value and not of the file, and it
     // quotes input of any length and encoding. Keep what lies between the two.
     std::string grund = fehler.what();
     grund = grund.substr(0, grund.find("; last read"));
-    const std::size_t anfang = grund.find(" - ");
-    throw HostFehler("broken JSON: " + (anfang == std::string::npos ? "a number is too large"
-                                                                    : grund.substr(anfang + 3)));
+    throw HostFehler("broken JSON:" + grund.substr(grund.find(" - ") + 2));
   }
+
+  std::size_t offeneKlammern() const { return tiefe_; }
 
  private:
   static constexpr std::size_t maxTiefe = 2;
@@ -69,6 +77,20 @@ class Baumbauer final : public json::json_sax_t {
   std::string name_;
 };
 
+void ueberspringeRest(std::istream& ein, std::size_t offeneKlammern) {
+  char zeichen = 0;
+  while (offeneKlammern > 0 && ein.get(zeichen)) {
+    if (zeichen == '"') {
+      std::string text;
+      ein.unget() >> std::quoted(text);
+    } else if (zeichen == '{' || zeichen == '[') {
+      ++offeneKlammern;
+    } else if (zeichen == '}' || zeichen == ']') {
+      --offeneKlammern;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<JsonKnoten> liesJson(std::istream& ein) {
@@ -80,7 +102,11 @@ std::optional<JsonKnoten> liesJson(std::istream& ein) {
     return std::nullopt;
   }
   Baumbauer bauer;
-  json::sax_parse(ein, &bauer, json::input_format_t::json, /*strict=*/false);
+  const bool ganz = json::sax_parse(ein, &bauer, json::input_format_t::json, /*strict=*/false);
+  if ((!ganz || bauer.wurzel.wert.is_number()) && !ein.eof()) {
+    ein.unget();  // The parser saw the end of the number only by reading past it.
+  }
+  ueberspringeRest(ein, bauer.offeneKlammern());
   return std::move(bauer.wurzel);
 }
 

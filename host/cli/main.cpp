@@ -30,6 +30,25 @@ void zeigeProtokollUndDialog() {
   };
 }
 
+// CLI11 takes an argument such as "[a,b]" for a list, and so would check other files than the one
+// named. A mark that no real argument can contain keeps it from that.
+constexpr char schutzmarke = '\0';
+
+/// Last argument first, as CLI11 wants them.
+std::vector<std::string> geschuetzteArgumente(int argc, char** argv) {
+  std::vector<std::string> argumente;
+  for (int i = argc - 1; i > 0; --i) {
+    if (std::string& argument = argumente.emplace_back(argv[i]); argument.starts_with('[')) {
+      argument += schutzmarke;
+    }
+  }
+  return argumente;
+}
+
+std::string ohneSchutzmarke(const std::string& argument) {
+  return removeSpecialChars(argument, schutzmarke);
+}
+
 Status fuehreAus(int argc, char** argv) {
   std::string pluginPfad = STANDARD_PLUGIN;
   bool verbose = false;
@@ -58,8 +77,14 @@ Status fuehreAus(int argc, char** argv) {
   fieldBefehl->add_option("YEAR", jahr)->required();
   fieldBefehl->add_option("KEY", schluessel, "ID, ID/ROW or ID/ROW/LFDNR")->required();
 
+  for (CLI::App* befehl : {&app, checkBefehl, formsBefehl, fieldBefehl}) {
+    for (CLI::Option* option : befehl->get_options()) {
+      option->transform(ohneSchutzmarke);
+    }
+  }
+
   try {
-    app.parse(argc, argv);
+    app.parse(geschuetzteArgumente(argc, argv));
   } catch (const CLI::Success& hilfe) {
     app.exit(hilfe);
     return Status::gut;

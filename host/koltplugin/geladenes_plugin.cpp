@@ -1,8 +1,10 @@
 #include "koltplugin/geladenes_plugin.h"
 
+#include <fstream>
 #include <utility>
 
 #include <dlfcn.h>
+#include <link.h>
 
 namespace kolt::host {
 namespace {
@@ -14,6 +16,20 @@ Dienst& hole(Dienst* (&factory)()) {
     throw HostFehler("a factory of the plug-in gave no service");
   }
   return *dienst;
+}
+
+/// dlopen would wait for ever on a pipe, and crash on a library that has been cut short.
+void verlangeGanzeDatei(const std::filesystem::path& pfad) {
+  std::error_code fehler;
+  const auto groesse = std::filesystem::file_size(pfad, fehler);
+  if (fehler) {
+    throw HostFehler("cannot load the plug-in: " + pfad.string() + ": " + fehler.message());
+  }
+  ElfW(Ehdr) kopf{};
+  std::ifstream(pfad, std::ios::binary).read(reinterpret_cast<char*>(&kopf), sizeof kopf);
+  if (groesse < kopf.e_shoff) {  // The section table is the last thing in a library.
+    throw HostFehler("cannot load the plug-in: " + pfad.string() + ": not a complete library");
+  }
 }
 
 using FeldInfoFactory = service::FeldInfoDatenService*();
@@ -40,6 +56,7 @@ class PluginDatenService final : public UfaVzDatenService {
 
 Bibliothek::Bibliothek(std::filesystem::path pfad)
     : pfad_(std::move(pfad)), handle_(nullptr, dlclose) {
+  verlangeGanzeDatei(pfad_);
   // Without a slash, dlopen would search the system's directories.
   const auto datei = pfad_.has_parent_path() ? pfad_ : "." / pfad_;
   handle_.reset(dlopen(datei.c_str(), RTLD_NOW | RTLD_LOCAL));

@@ -75,10 +75,12 @@ TEST(KoltHost, RejectsABadCaseAndGoesOn) {
     bool mitForceErlaubt = false;
   } faelle[] = {
       {"[{}]", "expected an object"},
+      {"5", "expected an object"},
       {"{}", R"("jahr": is missing)"},
       {R"({"jahr": "2005"})", R"("jahr": expected a number)"},
       {R"({"jahr": 2005.5})", R"("jahr": expected a whole number)"},
       {R"({"jahr": 4294969301})", R"("jahr": the number does not fit)"},
+      {R"({"jahr": 1e999, "felder": {"\"}": []}})", R"("jahr": the number does not fit)"},
       {R"({"jahr": 2005, "jahr": 2006})", R"("jahr": is given twice)"},
       {R"({"jahr": 2005, "a\nb": 1})", R"("a?b": unknown key)"},
       {R"({"jahr": 2005, "vordrucke": [1]})", R"("vordrucke": expected a string)"},
@@ -126,6 +128,7 @@ TEST(KoltHost, SaysInOneLineWhatItCannotDo) {
                         {"check", "FILE is required"},
                         {"check fehlt.json", "fehlt.json: cannot be read"},
                         {"check .", ".: cannot be read"},
+                        {"check '[a,b]'", "[a,b]: cannot be read"},
                         {"check -", "holds no case"},
                         {"info >/dev/full", "cannot write"},
                         {"--plugin fehlt.so info", "fehlt.so"},
@@ -140,6 +143,9 @@ TEST(KoltHost, SaysInOneLineWhatItCannotDo) {
     erwarteFehlerzeile(lauf, meldung);
     EXPECT_EQ(lauf.ausgabe, "");
   }
+  erwarteFehlerzeile(
+      starte("head -c 20000 '" PLUGIN_PFAD "' >halb.so && '" KOLT_HOST "' --plugin halb.so info"),
+      "halb.so: not a complete library");
 }
 
 TEST(KoltHost, DescribesFormsAndFields) {
