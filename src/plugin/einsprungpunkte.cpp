@@ -52,10 +52,15 @@ bool kolt_plugin_initialize(KoltPluginV1* plugin) {
   plugin->setProduktVersion(produktVersion);
   plugin->setFileVersion(fileVersion);
 
-  KoltValidierungsServiceErweiterung erweiterung(gepruefteZeitraeume());
+  // These live until the host has taken the extension, whenever it makes its copies.
+  const ZeitraeumeJeUnterfallart zeitraeume = gepruefteZeitraeume();
+  const Bedingung vorbedingungen[] = {Bedingung(3), Bedingung(1)};
+
+  KoltValidierungsServiceErweiterung erweiterung(zeitraeume);
   erweiterung.setServiceFactoryName("kolt_plugin_get_check_service");
-  erweiterung.addVorbedingung(Bedingung(3));
-  erweiterung.addVorbedingung(Bedingung(1));
+  for (const Bedingung& bedingung : vorbedingungen) {
+    erweiterung.addVorbedingung(bedingung);
+  }
   plugin->addErweiterung(erweiterung);
 
   protokoll.leave(name);

@@ -11,6 +11,12 @@ Zahl alsZahl(const std::string& text, Zahl (&wandle)(const std::string&)) {
   return text.empty() ? Zahl{} : wandle(text);
 }
 
+/// At least `stellen` digits. The host's `formatNumeric` promises nothing for a longer number.
+std::string mitNullen(std::uint32_t zahl, std::size_t stellen) {
+  const std::string ziffern = std::to_string(zahl);
+  return std::string(stellen - std::min(stellen, ziffern.size()), '0') + ziffern;
+}
+
 template <class Wert, class Wandlung>
 bool lese(const std::string& feldKennung, const std::string& zeilenIndex, const std::string& lfdNr,
           Wert& wert, const Wandlung& wandle) {
@@ -69,8 +75,8 @@ double holeWertDouble(const char*, const std::string&, const std::string& feldKe
 double holeWertDoubleNr(const char* satz, const std::string& zeitraum,
                         const std::string& feldKennung, std::uint32_t lfdNr,
                         std::uint32_t zeilenIndex) {
-  return holeWertDouble(satz, zeitraum, feldKennung, formatNumeric(std::to_string(zeilenIndex), 2),
-                        formatNumeric(std::to_string(lfdNr), 5));
+  return holeWertDouble(satz, zeitraum, feldKennung, mitNullen(zeilenIndex, 2),
+                        mitNullen(lfdNr, 5));
 }
 
 bool leseWertText(const char*, const std::string&, const std::string& feldKennung,

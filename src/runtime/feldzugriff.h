@@ -4,8 +4,7 @@
 //  - An occurrence is named by three texts: the field id, the row ("01") and the running number
 //    ("00001"). The host takes the two numbers the other way round.
 //  - `satz` (the characters of the case's SteuerIdSatz) and `zeitraum` (the period's text) belong
-//  to
-//    the calling convention of rules. Only the row sum checks read `zeitraum`; nothing reads
+//    to the calling convention of rules. Only the row sum checks read `zeitraum`, and nothing reads
 //    `satz`.
 //  - Whatever is not handed a case or a collector uses the two pointers below. It may be called
 //    only during a check, on the thread of that check.

@@ -1,7 +1,7 @@
 #include "runtime/summen.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 
@@ -130,7 +130,10 @@ double maximumDreierSummen(const FeldListe& felder, const std::string& zeilenInd
   const double erster = wertAn(0);
   const double summeZwei = wertAn(1) + vierter;
   const double summeDrei = wertAn(2) + vierter;
-  return std::max({erster, summeZwei, summeDrei});
+  if (erster >= summeZwei && erster >= summeDrei) {
+    return erster;
+  }
+  return summeZwei >= erster && summeZwei >= summeDrei ? summeZwei : summeDrei;
 }
 
 std::int64_t summeZeilenInt64(const char* satz, const std::string& feldKennung,
