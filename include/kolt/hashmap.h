@@ -91,7 +91,12 @@ class ChainedHashmap {
 
     reference operator*() const { return *knoten_; }
     pointer operator->() const { return &*knoten_; }
-    bool operator==(const const_iterator& anderer) const { return knoten_ == anderer.knoten_; }
+
+    bool operator==(const const_iterator& anderer) const {
+      // Nodes may be compared only within one chain, and the end lies in none.
+      return buckets_ == anderer.buckets_ && bucket_ == anderer.bucket_ &&
+             (buckets_ == nullptr || knoten_ == anderer.knoten_);
+    }
 
     const_iterator& operator++() {
       if (++knoten_ == (*buckets_)[bucket_].end()) {
@@ -117,7 +122,7 @@ class ChainedHashmap {
       return {};
     }
 
-    const Buckets* buckets_ = nullptr;
+    const Buckets* buckets_ = nullptr;  ///< Null at the end.
     std::size_t bucket_ = 0;
     typename Kette::const_iterator knoten_{};
   };

@@ -26,6 +26,8 @@ TEST(KoltHashmap, IteratesByBucketAndGrowingReversesAChain) {
   EXPECT_THAT(schluessel(map), ElementsAre(0, 253, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
   EXPECT_EQ(map.find(253)->second, 253);
   EXPECT_EQ(map.find(-1), map.end());
+  EXPECT_EQ(map.find(0), map.begin());
+  EXPECT_NE(map.find(253), map.begin());
   EXPECT_EQ(map.size(), 12);
 }
 
