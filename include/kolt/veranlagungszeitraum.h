@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -43,7 +44,7 @@ class Veranlagungszeitraum {
 
   /// The constructor's parser. Y is a digit of the year, M or Z of the month, T of the day;
   /// '-', '/' and '\' stand for themselves. Expects `jahr`, `monat` and `tag` to be 0, and throws
-  /// `kolt::exception::InvalidFormatException`.
+  /// `kolt::exception::InvalidFormatException`, also when one of them does not fit an int.
   void parseZeitraum(const std::string& zeitraum, const std::string& format) {
     if (format.size() != zeitraum.size()) {
       verwirf("Ungültige String Länge"_latin1);
@@ -66,8 +67,17 @@ class Veranlagungszeitraum {
   int ungueltig = 0;
 
  private:
+  static constexpr const char* nichtNumerisch = "Zeitraum nicht numerisch.";
+
   [[noreturn]] static void verwirf(const std::string& meldung) {
     throw kolt::exception::InvalidFormatException(kolt_fehlercode::ungueltigesFormat, meldung);
+  }
+
+  static void haengeAn(int& zahl, int ziffer) {
+    if (zahl > (std::numeric_limits<int>::max() - ziffer) / 10) {
+      verwirf(nichtNumerisch);
+    }
+    zahl = zahl * 10 + ziffer;
   }
 
   void lies(char zeichen, const std::string& format, std::size_t position) {
@@ -80,15 +90,15 @@ class Veranlagungszeitraum {
       return;
     }
     if (zeichen < '0' || zeichen > '9') {
-      verwirf("Zeitraum nicht numerisch.");
+      verwirf(nichtNumerisch);
     }
     const int ziffer = zeichen - '0';
     if (erwartet == 'Y') {
-      jahr = jahr * 10 + ziffer;
+      haengeAn(jahr, ziffer);
     } else if (erwartet == 'M' || erwartet == 'Z') {
-      monat = monat * 10 + ziffer;
+      haengeAn(monat, ziffer);
     } else if (erwartet == 'T') {
-      tag = tag * 10 + ziffer;
+      haengeAn(tag, ziffer);
     } else {
       verwirf("Ungültige Formatangabe: "_latin1 + format + " Zeichen " + erwartet +
               " nicht erlaubt in Formatangabe!");

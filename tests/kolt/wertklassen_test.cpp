@@ -1,3 +1,4 @@
+#include <climits>
 #include <sstream>
 #include <tuple>
 
@@ -39,12 +40,20 @@ TEST(Veranlagungszeitraum, ReadsKindQuarterAndShortYears) {
     const char* format;
     std::array<int, 6> artJahrMonatTagQuartalUngueltig;
   } faelle[] = {
-      {2005, "YYYY", {0, 2005, 0, 0, -1, 0}},      {5, "YYYY", {0, 2005, 0, 0, -1, 0}},
-      {98, "YY", {0, 1998, 0, 0, -1, 0}},          {100, "YYY", {0, 2100, 0, 0, -1, 0}},
-      {200512, "YYYYMM", {2, 2005, 12, 0, 44, 0}}, {200519, "YYYYMM", {0, 2005, 19, 0, -1, 0}},
-      {200541, "YYYYZZ", {3, 2005, 41, 0, 41, 0}}, {200552, "YYYYMM", {6, 2005, 52, 0, 42, 0}},
-      {50415, "YYMMTT", {1, 2005, 4, 15, 42, 0}},  {200515, "YYYYTT", {1, 2005, 0, 15, 41, 0}},
-      {2005, "YYXY", {-1, 20, 0, 0, -1, 1}},       {12345, "YYYY", {-1, 0, 0, 0, -1, 1}},
+      {2005, "YYYY", {0, 2005, 0, 0, -1, 0}},
+      {5, "YYYY", {0, 2005, 0, 0, -1, 0}},
+      {98, "YY", {0, 1998, 0, 0, -1, 0}},
+      {100, "YYY", {0, 2100, 0, 0, -1, 0}},
+      {200512, "YYYYMM", {2, 2005, 12, 0, 44, 0}},
+      {200519, "YYYYMM", {0, 2005, 19, 0, -1, 0}},
+      {200541, "YYYYZZ", {3, 2005, 41, 0, 41, 0}},
+      {200552, "YYYYMM", {6, 2005, 52, 0, 42, 0}},
+      {50415, "YYMMTT", {1, 2005, 4, 15, 42, 0}},
+      {200515, "YYYYTT", {1, 2005, 0, 15, 41, 0}},
+      {2005, "YYXY", {-1, 20, 0, 0, -1, 1}},
+      {12345, "YYYY", {-1, 0, 0, 0, -1, 1}},
+      {INT_MAX, "YYYYYYYYYYYYY", {0, INT_MAX, 0, 0, -1, 0}},
+      {INT_MIN, "-YYYYYYYYYY", {-1, 214748364, 0, 0, -1, 1}},
   };
   for (const auto& fall : faelle) {
     const Veranlagungszeitraum z(fall.zahl, fall.format);
@@ -71,6 +80,11 @@ TEST(Veranlagungszeitraum, ParserNamesWhatIsWrong) {
             "Angegebener Zeitraumstring entspricht nicht dem erwarteten Format. An Position 4 wird "
             "das Trennzeichen - erwartet.");
   EXPECT_EQ(meldung("20a5", "YYXY"), "Zeitraum nicht numerisch.");
+  for (const char* format : {"YYYYYYYYYY", "MMMMMZZZZZ", "TTTTTTTTTT"}) {
+    EXPECT_EQ(meldung("2147483647", format), "");
+    EXPECT_EQ(meldung("2147483648", format), "Zeitraum nicht numerisch.");
+    EXPECT_EQ(meldung("4294969301", format), "Zeitraum nicht numerisch.");  // 2005 + 2^32
+  }
   EXPECT_EQ(meldung("2005", "YYXY"),
             "Ungültige Formatangabe: YYXY Zeichen X nicht erlaubt in Formatangabe!"_latin1);
 }
