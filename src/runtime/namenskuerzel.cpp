@@ -35,15 +35,27 @@ constexpr std::array<std::string_view, 67> firmenWortTabelle = {
 // clang-format on
 static_assert(firmenWortTabelle.back() == tabellenEnde);
 
+/// Replaces `wort`, which must not end in a blank, until it no longer occurs. A name can have any
+/// length, so this takes one pass. It looks for the word at the end of what it has kept, because a
+/// new blank can complete a word that has a blank in it.
+void ersetzeDurchLeerzeichen(std::string& name, std::string_view wort) {
+  auto ende = name.begin();
+  for (const char zeichen : name) {
+    *ende++ = zeichen;
+    if (zeichen == wort.back() && std::string_view(name.begin(), ende).ends_with(wort)) {
+      ende -= std::ssize(wort);
+      *ende++ = ' ';
+    }
+  }
+  name.erase(ende, name.end());
+}
+
 std::string ohneFirmenWoerter(std::string name) {
   for (const std::string_view wort : firmenWortTabelle) {
     if (wort == tabellenEnde) {
       break;
     }
-    // From the start each time: the new blank can complete a word that has a blank in it.
-    for (auto fund = name.find(wort); fund != std::string::npos; fund = name.find(wort)) {
-      name.replace(fund, wort.size(), " ");
-    }
+    ersetzeDurchLeerzeichen(name, wort);
   }
   return name;
 }

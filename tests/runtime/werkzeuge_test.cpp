@@ -74,11 +74,18 @@ TEST(ValueTests, KnowTwoSetsOfCodes) {
 }
 
 TEST(NameKey, DropsCompanyWordsInTheirOrder) {
-  const Werte faelle = {{"Schaltwerk & Partner", "YLTW"},  {"SUPERMARKT NORD", "SPRN"},
-                        {"GMBH & CO KG", "COXX"},          {"UNIVERSAL STUDIO", "VRSL"},
-                        {"BAU-UNION KG", "BNOU"},          {"ARENA", "RNAE"},
-                        {"Gebrüder Öz 24"_latin1, "ZXXX"}, {"S.C-H mid", "YMDI"},
-                        {"VEREINKGDER Ems", "MSEX"},       {"", "XXXX"}};
+  const Werte faelle = {{"Schaltwerk & Partner", "YLTW"},
+                        {"SUPERMARKT NORD", "SPRN"},
+                        {"GMBH & CO KG", "COXX"},
+                        {"UNIVERSAL STUDIO", "VRSL"},
+                        {"BAU-UNION KG", "BNOU"},
+                        {"ARENA", "RNAE"},
+                        {"Gebrüder Öz 24"_latin1, "ZXXX"},
+                        {"S.C-H mid", "YMDI"},
+                        {"VEREINKGDER Ems", "MSEX"},
+                        {"", "XXXX"},
+                        {"&&& PARTNERPARTNERPARTNER", "XXXX"},
+                        {"KKGG KGKG", "KGXX"}};
   for (const auto& [name, kuerzel] : faelle) {
     EXPECT_EQ(erzeugeNamensKuerzel(name, 4), kuerzel) << name;
   }
@@ -89,6 +96,7 @@ TEST(OutputFile, FollowsTheHighestNumberThatHasASuccessor) {
       {{}, "1"},
       {{"0.out", "notiz.txt", "7", "-3.out", ".out"}, "1"},
       {{"1.out", "10.tar.gz", "002.out"}, "11"},
+      {{"9.out", "10.out"}, "11"},
       {{"4.out", "2147483647.out", "20100531140509.out"}, "5"},
       {{"2147483646.out"}, "2147483647"}};
   for (const auto& [namen, naechste] : faelle) {
