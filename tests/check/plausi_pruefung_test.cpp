@@ -76,7 +76,8 @@ TEST(Driver, TestsTheHeaderByCaseTypeAndYear) {
                 {10, 2001, "9", 0},        {10, 2002, "8", 0},     {10, 2002, "9", 10065},
                 {10, 2002, "0", 10065},    {10, 2003, "4", 0},     {10, 2003, "5", 10066, false},
                 {10, 2003, "1", 4, false}, {20, 2005, "2", 10070}, {21, 2005, "2", 10070},
-                {21, 2005, "4", 0},        {77, 2005, "4", 10072}, {30, 2005, "9", 0, false}};
+                {21, 2005, "4", 0},        {77, 2005, "4", 10072}, {77, 2005, "1", 0},
+                {30, 2005, "9", 0, false}};
   for (const auto& fall : faelle) {
     Pruefung p(fall.jahr, nullmeldung, fall.unterfallart);
     p.fall.kopf = {.vorsatzKennung = fall.kennung,

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <typeinfo>
 
 #include "feldinfo/feldinfo_service.h"
 #include "feldinfo/registrierung.h"
@@ -100,6 +101,48 @@ TEST(FieldTable, ListsTheFieldsOfAFormAndMapsPairs) {
   const Feld& feld = felder.find({"2005", "3102801"})->second;
   EXPECT_EQ(std::tie(feld.jahr, feld.feldkennung, feld.sortId, feld.leer),
             std::tuple("2005", "3102801", 50002, false));
+}
+
+TEST(FieldInformation, NumberAndMoneyFormatsFollowTheTypeAndTheYear) {
+  using namespace kolt::koltbasis;
+  const std::type_info& zahl = typeid(FeldFormatZahl);
+  const std::type_info& mitCent = typeid(FeldFormatGeldMitCent);
+  const std::type_info& ohneCent = typeid(FeldFormatGeldOhneCent);
+  const struct {
+    const char* feld;
+    int von, bis;
+    const std::type_info& art;
+    std::string argumente;  // Type, length, sign, decimal places, two numbers and two flags.
+  } faelle[] = {
+      {"3002301", 2000, 2002, zahl, "N -1 NurMinusVorzeichen 0 -1 -1 YY"},
+      {"3002301", 2003, 2008, zahl, "N -1 NurMinusVorzeichen 0 -1 -1 YN"},
+      {"3002301", 2009, 2010, ohneCent, "N -1 NurMinusVorzeichen 0 -1 12 YN"},
+      {"3011101", 2000, 2002, zahl, "P -1 NurMinusVorzeichen 2 -1 -1 YY"},
+      {"3011101", 2003, 2008, zahl, "P -1 NurMinusVorzeichen 2 -1 -1 YN"},
+      {"3011101", 2009, 2010, mitCent, "P -1 NurMinusVorzeichen 2 -1 12 YN"},
+      {"3005901", 2000, 2002, zahl, "% -1 OhneVorzeichen 2 -1 -1 YY"},
+      {"3005901", 2003, 2008, zahl, "% -1 OhneVorzeichen 2 -1 -1 YN"},
+      {"3005901", 2009, 2010, mitCent, "% -1 OhneVorzeichen 2 -1 12 YN"},
+      {"3000601", 2000, 2002, zahl, "U -1 OhneVorzeichen 0 -1 -1 YY"},
+      {"3000601", 2003, 2010, zahl, "U -1 OhneVorzeichen 0 -1 -1 YN"},
+      {"3102801", 2004, 2008, zahl, "G -1 OhneVorzeichen 0 -1 -1 NN"},
+      {"3102801", 2009, 2010, ohneCent, "G -1 OhneVorzeichen 0 -1 12 NN"},
+  };
+  feldinfo::FeldInfoServiceErweiterungImpl service;
+  for (const auto& fall : faelle) {
+    for (int jahr = fall.von; jahr <= fall.bis; ++jahr) {
+      SCOPED_TRACE(testing::Message() << fall.feld << " in " << jahr);
+      kolt::data::KennzahlMetaInformation meta;
+      service.getKennzahlMetaInformation(Unterfallart(50), vz(jahr), {0, fall.feld, 1, 1}, meta);
+      ASSERT_TRUE(meta.format);
+      const auto& f = dynamic_cast<const FeldFormatNumerisch&>(*meta.format);
+      std::ostringstream argumente;
+      argumente << f.get() << ' ' << f.laenge << ' ' << f.vorzeichen << ' ' << f.parameter1 << ' '
+                << f.parameter2 << ' ' << f.parameter3 << ' ' << f.kennzeichen1 << f.kennzeichen2;
+      EXPECT_EQ(typeid(f), fall.art);
+      EXPECT_EQ(argumente.str(), fall.argumente);
+    }
+  }
 }
 
 TEST(FieldInformation, OnlyTheFormOfAFieldCarriesTheStoredValues) {

@@ -9,7 +9,7 @@ namespace {
 using namespace tamvorin;
 
 // Capitals are present and small letters absent.
-const Werte werte = {{"A", ""}, {"B", ""}, {"B/2", ""}, {"B/2/3", ""}, {"Z/99", ""}};
+const Werte werte = {{"A", ""}, {"B", ""}, {"B/2", ""}, {"B/2/3", ""}, {"Z/99", ""}, {"Z/5/3", ""}};
 
 TEST(Reports, OnlyTheListFormKnowsWildcardsAndLists) {
   LaufendePruefung p(werte);
@@ -46,8 +46,11 @@ TEST(Reports, OnCombinations) {
                        true, "?B/2 ?x/2 ?y/2 liste!B/2"));
   EXPECT_TRUE(p.ergibt(meldeListeOhneGegenliste({"B", "A"}, {}, satz, zr, z1, lfd, 7), true,
                        "?B ?A liste!B"));
+  EXPECT_TRUE(
+      p.ergibt(meldeListeOhneGegenliste({"A", "x"}, {}, satz, zr, z1, lfd, 7), false, "?A ?x"));
   EXPECT_TRUE(p.ergibt(meldeListeOhneGegenliste({}, {}, satz, zr, z1, lfd, 7), false, ""));
   EXPECT_TRUE(p.ergibt(meldeBeideFelder("x", "B", satz, zr, z1, lfd, 1, 2), false, "?x"));
+  EXPECT_TRUE(p.ergibt(meldeBeideFelder("A", "y", satz, zr, z1, lfd, 1, 2), false, "?A ?y"));
 
   p.fehler.clear();
   EXPECT_TRUE(
@@ -74,6 +77,12 @@ TEST(Reports, DirectChecksSetTheStatusAfterTheReport) {
          return pruefeSummeAngegebenAlleZeilen(p.fall, p, 7, &p.status, "s", posten, 1);
        },
        "s"},
+      {[&](auto& p) { return pruefeSummeAngegeben(p.fall, p, 7, &p.status, "A", posten, 3, 5); },
+       "A/5/3"},
+      {[&](auto& p) {
+         return pruefeSummeAngegebenAlleZeilen(p.fall, p, 7, &p.status, "A", posten, 3);
+       },
+       "A/1/3"},
   };
   for (const auto& [pruefe, gemeldet] : faelle) {
     Pruefung p(2010, werte);

@@ -12,8 +12,9 @@ namespace {
 using namespace tamvorin;
 
 // Capitals are present and small letters absent.
-const Werte werte = {{"A", "100,5"}, {"B", "30"},  {"C", "20"},  {"G", "3"},
-                     {"LEER", ""},   {"A/2", "7"}, {"G/2", "4"}, {"MAX", "9223372036854775807"}};
+const Werte werte = {{"A", "100,5"}, {"B", "30"},    {"C", "20"},
+                     {"G", "3"},     {"LEER", ""},   {"A/2", "7"},
+                     {"G/2", "4"},   {"A/2/3", "9"}, {"MAX", "9223372036854775807"}};
 
 TEST(Values, AreReadByType) {
   LaufendePruefung p(werte);
@@ -22,6 +23,7 @@ TEST(Values, AreReadByType) {
   EXPECT_TRUE(p.ergibt(holeWertInt64(satz, zr, "x", z1, lfd), 0, "?x"));
   EXPECT_TRUE(p.ergibt(holeWertDouble(satz, zr, "LEER", z1, lfd), 0.0, "?LEER wert:LEER"));
   EXPECT_TRUE(p.ergibt(holeWertDoubleNr(satz, zr, "A", 1, 2), 7.0, "?A/2 wert:A/2"));
+  EXPECT_TRUE(p.ergibt(holeWertDoubleNr(satz, zr, "A", 3, 2), 9.0, "?A/2/3 wert:A/2/3"));
 
   const auto lies = [&](auto lese, auto wert, const auto& erwartet) {
     const auto vorher = wert;
@@ -154,6 +156,26 @@ TEST(RowSums, DifferInWhatAMissingSideMeans) {
   }
 }
 
+TEST(RowSums, AddAllRowsOfTheirOwnCopyOfTheForm) {
+  // The total 100 is right for P alone, and 80 for P less M.
+  const std::pair<std::string, Fehlerliste> faelle[] = {
+      {"100", {{3, "S", "1", 2}, {4, "S", "1", 2}, {5, "S", "1", 2}}},
+      {"80", {{1, "S", "1", 2}, {2, "S", "1", 2}}}};
+  const std::string lfd2 = "00002";
+  for (const auto& [summe, fehler] : faelle) {
+    LaufendePruefung p({{"S/1/2", summe}, {"P", "1000"}});
+    fuelle(p.fall.felder,
+           {{"P/1/2", "60"}, {"P/3/2", "30"}, {"P/99/2", "10"}, {"M/1/2", "5"}, {"M/7/2", "15"}});
+    pruefeSummeFeldAb2007("P", "S", satz, zr, lfd2, &p.status, 1, true);
+    pruefeSummeListeFeld({"P"}, "S", satz, zr, lfd2, &p.status, 0, 2, true);
+    pruefeSummeZweiListen({"P"}, {"M"}, "S", satz, zr, lfd2, &p.status, 0, 3, true);
+    pruefeSummeZweiListenFeld({"P"}, {"M"}, "S", satz, zr, lfd2, &p.status, 0, 4, true);
+    pruefeSummeZweiListenAb2007({"P"}, {"M"}, "S", satz, zr, lfd2, &p.status, 5, true);
+    EXPECT_EQ(p.fehler, fehler);
+    EXPECT_EQ(pruefeZeilensummeExakt(p.fall, satz, zr, "S", "P", 2, 99), summe == "100");
+  }
+}
+
 TEST(RowSums, TheExactOneComparesDoubles) {
   LaufendePruefung p(
       {{"S", "15"}, {"P", "10,5"}, {"P/3", "4,5"}, {"T", "0,3"}, {"Q", "0,1"}, {"Q/2", "0,2"}});
@@ -174,6 +196,7 @@ TEST(ComputedFields, AreWrittenWhenMissingAndPositive) {
   setzeBerechnetesFeldAusDrei("drei", "A", "B", "K", 1, z2, satz, zr, lfd);
   setzeBerechnetesFeldAusDrei("E", "A", "B", "K", 1, z2, satz, zr, lfd);
   setzeBerechnetesFeldAusDrei("null", "A", "A", "K", 1, z2, satz, zr, lfd);
+  setzeBerechnetesFeldAusDrei("negativ", "B", "A", "K", 1, z2, satz, zr, lfd);
   setzeBerechnetesFeldAusDrei("ohneA", "x", "B", "K", -1, z2, satz, zr, lfd);
   setzeFeldWertDirekt(satz, zr, "direkt", z2, "00003", "N", "R", "wert");
   EXPECT_EQ(werteVon(p.fall.felder), (Werte{{"A/2", "200"},
@@ -183,6 +206,10 @@ TEST(ComputedFields, AreWrittenWhenMissingAndPositive) {
                                             {"vier/2", "38,00"},
                                             {"drei/2", "28,50"},
                                             {"direkt/2/3", "wert"}}));
+
+  fuelle(p.fall.felder, {{"A/2/3", "10"}, {"B/2/3", "4"}, {"K/2/3", "0,5"}, {"E/2/3", "2"}});
+  setzeBerechnetesFeldAusVier("vier", "A", "B", "K", "E", 1, z2, satz, zr, "00003");
+  EXPECT_EQ(werteVon(p.fall.felder)["vier/2/3"], "2,00");
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST(Presence, OfTwoListsAlwaysTestsBoth) {
   }
 }
 
+TEST(Presence, OfTwoListsTellsAllFromSome) {
+  LaufendePruefung p(werte);
+  const struct {
+    FeldListe erste, zweite;
+    std::array<bool, 4> antworten;
+  } faelle[] = {{{"A", "x"}, {"B"}, {false, false, true, false}},
+                {{"A", "x"}, {"y"}, {false, false, false, false}},
+                {{"A"}, {"y", "B"}, {false, true, true, false}},
+                {{"x"}, {"y", "B"}, {true, false, true, false}}};
+  for (const auto& [erste, zweite, antworten] : faelle) {
+    EXPECT_EQ((std::array{keinesVorhandenEinesVorhanden(erste, z1, zweite, z1, satz, zr, lfd),
+                          alleVorhandenEinesVorhanden(erste, z1, zweite, z1, satz, zr, lfd),
+                          alleVorhandenOderEinesVorhanden(erste, z1, zweite, z1, satz, zr, lfd),
+                          alleVorhandenKeinesVorhanden(erste, zweite, satz, zr, z1, lfd)}),
+              antworten);
+  }
+}
+
 TEST(Presence, InRows) {
   LaufendePruefung p(werte);
   EXPECT_TRUE(p.ergibt(inEinerZeileVorhanden(satz, zr, "Z", 2, 9, "00002"), true, "?Z/2/2 ?Z/3/2"));

@@ -25,6 +25,7 @@ struct Anfrage {
   std::string feld{};
   std::int32_t lfdNr = 1;
   std::int32_t zeile = 1;
+  int art = 0;  ///< The third argument of `setFeldWert`.
 };
 
 template <class Basis = kolt::data::KoltErklSteuerFall>
@@ -64,7 +65,7 @@ class BeobachteterFall : public kolt::host::SteuerfallAls<Basis> {
     return Fall::getFeldZahl(gefunden, feld, lfdNr, zeile);
   }
   bool setFeldWert(const FeldSchluessel& schluessel, const std::string& text, int art) override {
-    beobachter(anfrage(Anfrage::setze, schluessel));
+    beobachter(anfrage(Anfrage::setze, schluessel, art));
     return Fall::setFeldWert(schluessel, text, art);
   }
   std::string getFallKennung() const override {
@@ -77,9 +78,9 @@ class BeobachteterFall : public kolt::host::SteuerfallAls<Basis> {
   }
 
  private:
-  static Anfrage anfrage(Anfrage::Form form, const FeldSchluessel& schluessel) {
+  static Anfrage anfrage(Anfrage::Form form, const FeldSchluessel& schluessel, int art = 0) {
     return {form, schluessel.feldKennung, static_cast<std::int32_t>(schluessel.lfdNr),
-            static_cast<std::int32_t>(schluessel.zeilenIndex)};
+            static_cast<std::int32_t>(schluessel.zeilenIndex), art};
   }
 };
 

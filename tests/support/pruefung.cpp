@@ -51,6 +51,9 @@ Pruefung::Pruefung(int jahr, const Werte& werte, int unterfallart)
     constexpr std::array namen = {
         "?", "text?", "lit?", "key?", "wert:", "zahl:", "setze:", "fallKennung", "angabe2"};
     notiere(namen.at(anfrage.form) + schluesselText(anfrage.feld, anfrage.zeile, anfrage.lfdNr));
+    if (anfrage.form == Anfrage::setze) {
+      EXPECT_EQ(anfrage.art, 1) << "the third argument of setFeldWert for " << anfrage.feld;
+    }
   };
 }
 
